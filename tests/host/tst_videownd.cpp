@@ -1,0 +1,382 @@
+#include "host/channelsources.h"
+#include "host/letterbox.h"
+#include "host/picturesource.h"
+#include "host/qrtspvideownd.h"
+#include "host/rtspvideoparam.h"
+#include "host/samplecamerasource.h"
+#include "host/stillpicturesource.h"
+#include "tests/support/rulestest.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace UICommonMdl;
+
+namespace
+{
+
+const auto kFakeAddress = QStringLiteral("fake:");
+const auto kChannel = QStringLiteral("channel");
+
+/// A source whose pictures and failures the test makes.
+class FakeSource : public PictureSource
+{
+public:
+    void start() override { setState(PictureState::Connecting); }
+    void stop() override { setState(PictureState::Ended); }
+    QImage picture() const override { return m_picture; }
+    QSize pictureSize() const override { return m_picture.size(); }
+    void setTargetSize(const QSize& size) override { m_target = size; }
+
+    void push(const QSize& size)
+    {
+        m_picture = QImage(size, QImage::Format_RGB32);
+        m_picture.fill(Qt::blue);
+        setState(PictureState::Playing);
+        announcePicture();
+    }
+    void lose(const QString& reason) { setState(PictureState::NoSignal, reason); }
+    QSize target() const { return m_target; }
+
+private:
+    QImage m_picture;
+    QSize m_target;
+};
+
+QPointer<FakeSource> g_fake;
+
+std::unique_ptr<PictureSource> makeFake(const QString& address, const StreamOptions&)
+{
+    if (address != kFakeAddress)
+        return nullptr;
+    auto source = std::make_unique<FakeSource>();
+    g_fake = source.get();
+    return source;
+}
+
+ChannelSources& sources()
+{
+    return KQGUI::KQSingleton<ChannelSources>::Instance();
+}
+
+/// Everything that a surface delivers.
+struct Surface {
+    explicit Surface(const QSize& size)
+    {
+        window.resize(size);
+        const auto at = [](QMouseEvent* event) {
+            return QStringLiteral("%1,%2").arg(event->x()).arg(event->y());
+        };
+        QObject::connect(&window, &QRtspVideoWnd::SignalMousePress,
+                         [=](QMouseEvent* event) { log.append("press " + at(event)); });
+        QObject::connect(&window, &QRtspVideoWnd::SignalMoveEvent,
+                         [=](QMouseEvent* event) { log.append("move " + at(event)); });
+        QObject::connect(&window, &QRtspVideoWnd::sgnSWDbClicked, [this](int pane, int x, int y) {
+            log.append(QStringLiteral("double %1 %2,%3").arg(pane).arg(x).arg(y));
+        });
+        window.registerDrawCallback(&Surface::draw, this);
+        window.registerVideoSizeCallback(&Surface::size, this);
+        window.setDrawEnabled(true);
+    }
+
+    ~Surface()
+    {
+        window.resetToolBar(0);
+        sources().setAddress(kChannel, {});
+    }
+
+    void openFake()
+    {
+        sources().setAddress(kChannel, kFakeAddress);
+        QVERIFY(window.openLivePicture(kChannel));
+        QVERIFY(g_fake);
+    }
+
+    void send(QEvent::Type type, const QPoint& at)
+    {
+        QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    }
+
+    static void draw(void* deviceContext, void* user)
+    {
+        auto* const painter = static_cast<QPainter*>(deviceContext);
+        ++static_cast<Surface*>(user)->draws;
+        painter->fillRect(-500, -500, 2000, 2000, Qt::red);
+        painter->fillRect(0, 0, 1, 1, Qt::green);
+    }
+
+    static void size(int width, int height, void* user)
+    {
+        static_cast<Surface*>(user)->sizes.append({width, height});
+    }
+
+    QRtspVideoWnd window;
+    QStringList log;
+    QList<QSize> sizes;
+    int draws = 0;
+};
+
+QByteArray encoded(const char* format, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+/// A BMP whose header claims @p width.
+QByteArray claiming(qint32 width)
+{
+    QByteArray bytes = encoded("bmp", {4, 4});
+    qToLittleEndian(width, bytes.data() + 18);
+    return bytes;
+}
+
+/// The path of a new file with that content.
+QString written(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    QFile file(folder.filePath(QStringLiteral("picture.jpg")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("%s was not written", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+} // namespace
+
+class TstVideoWnd : public RulesTest
+{
+    Q_OBJECT
+
+private slots:
+    void letterboxes()
+    {
+        const auto check = [](const QSize& picture, const QSize& pane, const QRect& expected) {
+            QCOMPARE(letterboxed(picture, QRect(QPoint(), pane)), expected);
+        };
+        check({1280, 720}, {640, 360}, {0, 0, 640, 360});
+        check({1280, 720}, {640, 460}, {0, 50, 640, 360});
+        check({400, 400}, {640, 300}, {170, 0, 300, 300});
+        check({100, 100}, {103, 100}, {1, 0, 100, 100});
+        check({10, 5}, {200, 200}, {0, 50, 200, 100});
+        check({1, 16384}, {100, 100}, {49, 0, 1, 100});
+        check({}, {100, 100}, {});
+        check({100, 100}, {0, 50}, {});
+    }
+
+    void mouseArrivesInPictureCoordinates()
+    {
+        Surface surface({640, 460});
+        surface.openFake();
+        surface.send(QEvent::MouseButtonPress, {320, 230});
+        QCOMPARE(surface.log, QStringList()); // there is no picture yet
+        g_fake->push({1280, 720});
+        for (const QPoint& beside : {QPoint(5, 49), QPoint(5, 410), QPoint(5, 459)}) {
+            surface.send(QEvent::MouseButtonPress, beside);
+            surface.send(QEvent::MouseMove, beside);
+            surface.send(QEvent::MouseButtonDblClick, beside);
+        }
+        QCOMPARE(surface.log, QStringList());
+        QSignalSpy clicks(&surface.window, &QRtspVideoWnd::sgnWndClick);
+        surface.send(QEvent::MouseButtonPress, {0, 50});
+        surface.send(QEvent::MouseMove, {639, 409});
+        surface.send(QEvent::MouseButtonDblClick, {7, 60});
+        QCOMPARE(surface.log,
+                 QStringList({"press 0,0", "move 639,359", "press 7,10", "double 0 7,10"}));
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(clicks.last(), QVariantList({0, 7, 10}));
+    }
+
+    void drawsOverThePictureOnly()
+    {
+        Surface surface({200, 200});
+        surface.openFake();
+        surface.window.grab();
+        QCOMPARE(surface.draws, 0);
+        g_fake->push({400, 200});
+        const auto pixel = [&](int x, int y) {
+            return surface.window.grab().toImage().pixelColor(x, y);
+        };
+        QCOMPARE(pixel(0, 50), QColor(Qt::green));
+        QCOMPARE(pixel(1, 50), QColor(Qt::red));
+        QCOMPARE(pixel(199, 149), QColor(Qt::red));
+        const QColor ground = pixel(0, 49);
+        QVERIFY(ground.lightness() < 60);
+        QCOMPARE(pixel(199, 150), ground);
+        surface.window.setDrawEnabled(false);
+        QCOMPARE(pixel(0, 50), QColor(Qt::blue));
+    }
+
+    void paintsOncePerPicture()
+    {
+        Surface surface({200, 100});
+        surface.openFake();
+        surface.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface.window));
+        g_fake->push({400, 200});
+        QTRY_VERIFY(surface.draws > 0);
+        QCoreApplication::processEvents();
+        for (int pictures : {1, 1, 5}) {
+            const int before = surface.draws;
+            while (pictures--)
+                g_fake->push({400, 200});
+            QCOMPARE(surface.draws, before);
+            QTRY_COMPARE(surface.draws, before + 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(surface.draws, before + 1);
+        }
+    }
+
+    void reportsSizeAndRectangle()
+    {
+        Surface surface({200, 100});
+        QSignalSpy changes(&surface.window, &QRtspVideoWnd::sgnPictureRectChanged);
+        surface.openFake();
+        QCOMPARE(surface.window.paneRect(0), QRect());
+        g_fake->push({400, 200});
+        g_fake->push({400, 200});
+        QCOMPARE(surface.sizes, QList<QSize>({QSize(400, 200)}));
+        QCOMPARE(changes.count(), 1);
+        surface.window.show();
+        surface.window.resize(300, 100);
+        QTRY_COMPARE(surface.window.paneRect(0), QRect(50, 0, 200, 100));
+        QTRY_COMPARE(changes.count(), 2);
+        g_fake->push({100, 100});
+        QCOMPARE(surface.sizes.last(), QSize(100, 100));
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void asksForTheShownSize()
+    {
+        Surface surface({200, 100});
+        surface.openFake();
+        g_fake->push({400, 200});
+        for (const QSize& shown : {QSize(200, 100), QSize(100, 50)}) {
+            surface.window.resize(shown.width(), 100);
+            surface.window.grab();
+            QCOMPARE(g_fake->target(), shown * surface.window.devicePixelRatioF());
+        }
+    }
+
+    void keepsLastPictureWithoutSignal()
+    {
+        Surface surface({640, 360});
+        surface.openFake();
+        QVERIFY(!surface.window.statusText().isEmpty());
+        g_fake->push({640, 360});
+        QCOMPARE(surface.window.statusText(), QString());
+        g_fake->lose(QStringLiteral("Camera is gone"));
+        for (const char* part : {"Camera is gone", "Last picture: "})
+            QVERIFY2(surface.window.statusText().contains(QLatin1String(part)), part);
+        surface.send(QEvent::MouseButtonPress, {5, 5});
+        QCOMPARE(surface.log.size(), 1);
+        surface.window.grab();
+        QVERIFY(surface.draws > 0);
+    }
+
+    void closesWhatWasOpened()
+    {
+        Surface surface({640, 360});
+        const QString idle = surface.window.statusText();
+        PreviewLogical::RtspVideoParam param;
+        param.sessionId = 5;
+        param.playType = 2;
+        param.rtspUrl = QStringLiteral("http://user:secret@camera/live");
+        QVERIFY(!surface.window.openByRtsp(param));
+        const QString refused = surface.window.statusText();
+        QVERIFY(refused.contains(QStringLiteral("Only rtsp and rtsps addresses")));
+        QVERIFY(!refused.contains(QStringLiteral("secret")));
+        surface.window.closeRtsp(4, 2);
+        surface.window.closeRtsp(5, 1);
+        QCOMPARE(surface.window.statusText(), refused);
+        surface.window.closeRtsp(5, 2);
+        QCOMPARE(surface.window.statusText(), idle);
+        // The host may close the picture while the source announces it.
+        surface.openFake();
+        connect(&surface.window, &QRtspVideoWnd::sgnPictureRectChanged,
+                [&]() { surface.window.resetToolBar(0); });
+        g_fake->push({640, 360});
+        QVERIFY2(g_fake, "the source was deleted under its own signal");
+        QCOMPARE(surface.window.statusText(), idle);
+        QTRY_VERIFY(!g_fake);
+    }
+
+    void followsTheChannelsAddress()
+    {
+        Surface surface({640, 360});
+        surface.openFake();
+        sources().setAddress(QStringLiteral("another"), QStringLiteral("nowhere.png"));
+        const QPointer<FakeSource> first = g_fake;
+        sources().setAddress(kChannel, QStringLiteral("nowhere.mp4"));
+        QTRY_VERIFY(surface.window.statusText().contains(QStringLiteral("There is no such file.")));
+        QTRY_VERIFY(!first);
+        sources().setAddress(kChannel, {});
+        QTRY_COMPARE(surface.sizes.size(), 1); // the sample camera is the default
+        QCOMPARE(surface.sizes.first(), QSize(1280, 720));
+    }
+
+    void refusesStillPictures()
+    {
+        const auto check = [](const QByteArray& bytes, const char* reason) {
+            const QTemporaryDir folder;
+            const QString path = written(folder, bytes);
+            for (const QString& address : {path, folder.path(), path + QLatin1Char('x')}) {
+                StillPictureSource source(address);
+                source.start();
+                QCOMPARE(source.status().state, PictureState::NoSignal);
+                const QString told = source.status().reason;
+                QVERIFY(!told.isEmpty());
+                QVERIFY2(address != path || told.contains(QLatin1String(reason)), qPrintable(told));
+                QVERIFY(source.picture().isNull() && source.pictureSize().isEmpty());
+            }
+        };
+        check("", "is not a picture");
+        check("not a picture", "is not a picture");
+        check(encoded("png", {300, 300}).left(40), "is damaged");
+        check(claiming(16385), "16385 x 4");
+        check(claiming(0), "");
+    }
+
+    void showsStillPicture()
+    {
+        const QTemporaryDir folder; // the content counts, not the name
+        const QString path = written(folder, encoded("png", {320, 240}));
+        Surface surface({320, 320});
+        sources().setAddress(kChannel, QUrl::fromLocalFile(path).toString());
+        QVERIFY(surface.window.openLivePicture(kChannel));
+        QCOMPARE(surface.sizes, QList<QSize>({QSize(320, 240)}));
+        QCOMPARE(surface.window.paneRect(0), QRect(0, 40, 320, 240));
+        QCOMPARE(surface.window.statusText(), QString());
+    }
+
+    void sampleCameraIsReproducible()
+    {
+        const QImage picture = SampleCameraSource::paintFrame(40);
+        QCOMPARE(picture.size(), QSize(1280, 720));
+        QCOMPARE(SampleCameraSource::paintFrame(40), picture);
+        QVERIFY(SampleCameraSource::paintFrame(41) != picture);
+        qputenv("KQ_SAMPLE_FREEZE", "40");
+        SampleCameraSource frozen;
+        qunsetenv("KQ_SAMPLE_FREEZE");
+        frozen.start();
+        QCOMPARE(frozen.picture(), picture);
+        frozen.setTargetSize({640, 360});
+        QCOMPARE(frozen.picture().size(), QSize(640, 360));
+        QCOMPARE(frozen.pictureSize(), QSize(1280, 720));
+    }
+
+protected:
+    void prepare() override { sources().addMaker(&makeFake); }
+};
+
+QTEST_MAIN(TstVideoWnd)
+#include "tst_videownd.moc"
