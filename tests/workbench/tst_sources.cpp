@@ -24,9 +24,10 @@
 namespace
 {
 
-const auto kSecret = QStringLiteral("rtsp://viewer:s3cr3t@host/one");
-const auto kMasked = QStringLiteral("rtsp://***@host/one");
-const auto kPerimeter = QStringLiteral(RULES_SOURCE_DIR "/examples/perimeter/");
+const QString kSecret = "rtsp://viewer:s3cr3t@host/one";
+const QString kMasked = "rtsp://***@host/one";
+const char kBlock[] = "{\"a\":[1,{\"rtspUrl\":\"%1\"}],\"b\":\"x \\\"@ y\"}";
+const QString kPerimeter = RULES_SOURCE_DIR "/examples/perimeter/";
 
 QString addressOf(const QString& channel)
 {
@@ -66,195 +67,177 @@ class TstSources : public RulesTest
     Q_OBJECT
 
 private slots:
-    void readsTheCommandLine_data();
-    void readsTheCommandLine();
-    void keepsWhatOnlyTheUserReads();
-    void survivesDamagedSettings();
-    void editsSources();
-    void showsTheChosenSource();
-    void masksMessages();
+    void readsTheCommandLine()
+    {
+        const auto check = [](const QStringList& arguments, const QString& first,
+                              const QString& seventh) {
+            CommandLine line;
+            const QStringList all{"rules-workbench", "--template", kPerimeter + "template.json"};
+            QCOMPARE(line.parse(all + arguments), CommandLine::Outcome::Run);
+            WorkbenchWindow window(line.options());
+            QString error;
+            QVERIFY2(window.start(error), qPrintable(error));
+            QCOMPARE(addressOf("1"), first);
+            QCOMPARE(addressOf("7"), seventh);
+        };
+        check({}, "sample:", "sample:");
+        check({"--source", kSecret}, kSecret, "sample:");
+        check({"--picture", "a.png"}, "a.png", "sample:");
+        check({"--channel-source", "7=" + kSecret + "?a=b", "--channel-source", "1=b.mp4"}, "b.mp4",
+              kSecret + "?a=b");
+        check({"--channel-source", "1=b.mp4", "--source", "c.mp4"}, "c.mp4", "sample:");
+        for (const char* wrong : {"1", "=a", "1="})
+            QCOMPARE(CommandLine().parse({"rules-workbench", "--channel-source", wrong}),
+                     CommandLine::Outcome::Unusable);
+    }
+
+    void keepsWhatOnlyTheUserReads()
+    {
+        const QString file = m_folder.filePath("new/sources.ini");
+        const SourceBook::Addresses addresses{{"1", kSecret}, {"a/b=\"%", "C:\\fü, x@y.mp4"}};
+        {
+            SourceBook book;
+            book.addRecent("unkept");
+            book.keepIn(file);
+            QVERIFY(!QFile::exists(file));
+            book.overlay({{"9", "this run"}});
+            for (int i = 0; i < 15; ++i)
+                book.addRecent(QString::number(i));
+            book.addRecent(kSecret);
+            book.addRecent("12");
+            QVERIFY(isPrivate(file));
+            QVERIFY(QFile::setPermissions(file,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        }
+        SourceBook again;
+        again.keepIn(file);
+        QVERIFY(again.addresses().isEmpty());
+        QCOMPARE(again.recent().mid(0, 4), QStringList({"12", kSecret, "14", "13"}));
+        QCOMPARE(again.recent().size(), 10);
+        again.setAddresses(addresses);
+        QVERIFY(isPrivate(file));
+        SourceBook third;
+        third.keepIn(file);
+        QCOMPARE(third.addresses(), addresses);
+        third.setAddresses({});
+        SourceBook empty;
+        empty.keepIn(file);
+        QVERIFY(empty.addresses().isEmpty() && empty.recent() == again.recent());
+    }
+
+    void survivesDamagedSettings()
+    {
+        const QString path = m_folder.filePath("damaged.ini");
+        for (const char* content :
+             {"[sources]\nsize=2000000000\n1\\channel=1\n2\\channel=2\n2\\address=b\n",
+              "\xff\xfe[sources\nsize=x\n==", "recent=@Invalid()\n[sources]\nsize=-1\n"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) > 0);
+            file.close();
+            SourceBook book;
+            book.keepIn(path);
+            QVERIFY(book.addresses().size() <= 1 && !book.addresses().contains("1"));
+        }
+    }
+
+    void editsSources()
+    {
+        SourcesDialog dialog({{"1", kSecret}, {"2", "two.mp4"}});
+        dialog.show();
+        auto* const table = dialog.findChild<QTableWidget*>();
+        auto* const ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        const auto press = [&](const char* name) {
+            dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
+        };
+        QVERIFY(shownBy(dialog).contains(kMasked) && !shownBy(dialog).contains("s3cr3t"));
+        table->setCurrentCell(0, 0);
+        press("edit");
+        auto* const editor = table->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), kSecret);
+        editor->setText(kSecret + "/more");
+        QTest::keyClick(editor, Qt::Key_Return);
+        press("add");
+        table->item(2, 0)->setText("2");
+        table->item(2, 1)->setText("rtsp://viewer:s3cr3t@other");
+        QVERIFY(!ok->isEnabled()); // channel 2 is there already
+        table->item(2, 0)->setText({});
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY(!shownBy(dialog).contains("s3cr3t")); // the editor has gone
+        table->item(2, 0)->setText(" 3 ");
+        QVERIFY(ok->isEnabled());
+        table->setCurrentCell(1, 1);
+        press("remove");
+        press("add");
+        const SourceBook::Addresses expected{{"1", kSecret + "/more"},
+                                             {"3", "rtsp://viewer:s3cr3t@other"}};
+        QCOMPARE(dialog.addresses(), expected);
+    }
+
+    void showsTheChosenSource()
+    {
+        WorkbenchOptions options;
+        options.templateFile = kPerimeter + "template.json";
+        options.source = kSecret;
+        WorkbenchWindow window(options);
+        window.keepSources(m_folder.filePath("window.ini"));
+        QString error;
+        QVERIFY2(window.start(error), qPrintable(error));
+        options.source = "a&b.png";
+        QVERIFY(window.load(options, error));
+        auto* const recent = window.findChild<QMenu*>("recentSources");
+        emit recent->aboutToShow();
+        QVERIFY(!shownBy(window).contains("s3cr3t"));
+        QList<QAction*> entries = recent->actions();
+        QVERIFY(entries.value(2)->text().endsWith("/a&&b.png"));
+        QCOMPARE(entries.value(3)->text(), kMasked);
+        QCOMPARE(addressOf("1"), QString("a&b.png"));
+        entries.value(3)->trigger();
+        QCOMPARE(addressOf("1"), kSecret);
+        QVERIFY(!shownBy(window).contains("s3cr3t"));
+        entries.value(0)->trigger();
+        QCOMPARE(addressOf("1"), QString("sample:"));
+        // The dialog's answer counts for all channels.
+        QTimer::singleShot(0, this, []() {
+            auto* const dialog = qobject_cast<SourcesDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QTableWidget*>()->item(0, 1)->setText(kSecret);
+            dialog->accept();
+        });
+        for (auto* action : window.findChildren<QAction*>()) {
+            if (action->text() == "&Sources...")
+                action->trigger();
+        }
+        QCOMPARE(addressOf("1"), kSecret);
+        SourceBook kept;
+        kept.keepIn(m_folder.filePath("window.ini"));
+        QCOMPARE(kept.addresses(), SourceBook::Addresses({{"1", kSecret}}));
+        QCOMPARE(kept.recent().value(0), kSecret);
+    }
+
+    void masksMessages()
+    {
+        MessageDock dock;
+        const QString block = QString(kBlock).arg(kSecret);
+        const auto direction = MessageRecord::Direction::ToModule;
+        dock.add({direction, 160, block, block});
+        dock.show();
+        dock.add({direction, 160, kSecret, "no JSON: " + kSecret});
+        dock.add({direction, 222, "id", "{\"as\" : \"it is\"}"});
+        auto* const list = dock.findChild<QTreeWidget*>();
+        auto* const text = dock.findChild<QPlainTextEdit*>();
+        for (int i = 0; i < 3; ++i) {
+            list->setCurrentItem(list->topLevelItem(i));
+            QVERIFY(!text->toPlainText().isEmpty());
+            QVERIFY2(!shownBy(dock).contains("s3cr3t"), qPrintable(shownBy(dock)));
+            QCOMPARE(text->toPlainText().contains(kMasked), i < 2);
+        }
+        QCOMPARE(text->toPlainText(), QString("{\"as\" : \"it is\"}"));
+    }
 
 private:
     QTemporaryDir m_folder;
 };
-
-void TstSources::readsTheCommandLine_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("seventh");
-    const auto sample = QStringLiteral("sample:");
-    QTest::newRow("none") << QStringList() << sample << sample;
-    QTest::newRow("source") << QStringList{"--source", kSecret} << kSecret << sample;
-    QTest::newRow("picture") << QStringList{"--picture", "a.png"} << "a.png" << sample;
-    QTest::newRow("channels") << QStringList{"--channel-source", "7=" + kSecret + "?a=b",
-                                             "--channel-source", "1=b.mp4"}
-                              << "b.mp4" << kSecret + "?a=b";
-    QTest::newRow("both") << QStringList{"--channel-source", "1=b.mp4", "--source", "c.mp4"}
-                          << "c.mp4" << sample;
-}
-
-void TstSources::readsTheCommandLine()
-{
-    QFETCH(const QStringList, arguments);
-    CommandLine line;
-    const QStringList all =
-        QStringList{"rules-workbench", "--template", kPerimeter + "template.json"} + arguments;
-    QCOMPARE(line.parse(all), CommandLine::Outcome::Run);
-    WorkbenchWindow window(line.options());
-    QString error;
-    QVERIFY2(window.start(error), qPrintable(error));
-    QTEST(addressOf("1"), "first");
-    QTEST(addressOf("7"), "seventh");
-    for (const char* wrong : {"1", "=a", "1="})
-        QCOMPARE(line.parse({"rules-workbench", "--channel-source", wrong}),
-                 CommandLine::Outcome::Unusable);
-}
-
-void TstSources::keepsWhatOnlyTheUserReads()
-{
-    const QString file = m_folder.filePath("new/sources.ini");
-    const SourceBook::Addresses addresses{{"1", kSecret}, {"a/b=\"%", "C:\\fü, x@y.mp4"}};
-    {
-        SourceBook book;
-        book.addRecent("unkept");
-        book.keepIn(file);
-        QVERIFY(!QFile::exists(file));
-        book.overlay({{"9", "this run"}});
-        for (int i = 0; i < 15; ++i)
-            book.addRecent(QString::number(i));
-        book.addRecent(kSecret);
-        book.addRecent("12");
-        QVERIFY(isPrivate(file));
-        QVERIFY(
-            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
-    }
-    SourceBook again;
-    again.keepIn(file);
-    QVERIFY(again.addresses().isEmpty());
-    QCOMPARE(again.recent().mid(0, 4), QStringList({"12", kSecret, "14", "13"}));
-    QCOMPARE(again.recent().size(), 10);
-    again.setAddresses(addresses);
-    QVERIFY(isPrivate(file));
-    SourceBook third;
-    third.keepIn(file);
-    QCOMPARE(third.addresses(), addresses);
-    third.setAddresses({});
-    SourceBook empty;
-    empty.keepIn(file);
-    QVERIFY(empty.addresses().isEmpty() && empty.recent() == again.recent());
-}
-
-void TstSources::survivesDamagedSettings()
-{
-    const QString path = m_folder.filePath("damaged.ini");
-    for (const char* content :
-         {"[sources]\nsize=2000000000\n1\\channel=1\n2\\channel=2\n2\\address=b\n",
-          "\xff\xfe[sources\nsize=x\n==", "recent=@Invalid()\n[sources]\nsize=-1\n"}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) > 0);
-        file.close();
-        SourceBook book;
-        book.keepIn(path);
-        QVERIFY(book.addresses().size() <= 1 && !book.addresses().contains("1"));
-    }
-}
-
-void TstSources::editsSources()
-{
-    SourcesDialog dialog({{"1", kSecret}, {"2", "two.mp4"}});
-    dialog.show();
-    auto* const table = dialog.findChild<QTableWidget*>();
-    auto* const ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-    const auto press = [&](const char* name) {
-        dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
-    };
-    QVERIFY(shownBy(dialog).contains(kMasked) && !shownBy(dialog).contains("s3cr3t"));
-    table->setCurrentCell(0, 0);
-    press("edit");
-    auto* const editor = table->findChild<QLineEdit*>();
-    QVERIFY(editor);
-    QCOMPARE(editor->text(), kSecret);
-    editor->setText(kSecret + "/more");
-    QTest::keyClick(editor, Qt::Key_Return);
-    press("add");
-    table->item(2, 0)->setText("2");
-    table->item(2, 1)->setText("rtsp://viewer:s3cr3t@other");
-    QVERIFY(!ok->isEnabled()); // channel 2 is there already
-    table->item(2, 0)->setText({});
-    QVERIFY(!ok->isEnabled());
-    QTRY_VERIFY(!shownBy(dialog).contains("s3cr3t")); // the editor has gone
-    table->item(2, 0)->setText(" 3 ");
-    QVERIFY(ok->isEnabled());
-    table->setCurrentCell(1, 1);
-    press("remove");
-    press("add");
-    const SourceBook::Addresses expected{{"1", kSecret + "/more"},
-                                         {"3", "rtsp://viewer:s3cr3t@other"}};
-    QCOMPARE(dialog.addresses(), expected);
-}
-
-void TstSources::showsTheChosenSource()
-{
-    WorkbenchOptions options;
-    options.templateFile = kPerimeter + "template.json";
-    options.source = kSecret;
-    WorkbenchWindow window(options);
-    window.keepSources(m_folder.filePath("window.ini"));
-    QString error;
-    QVERIFY2(window.start(error), qPrintable(error));
-    options.source = "a&b.png";
-    QVERIFY(window.load(options, error));
-    auto* const recent = window.findChild<QMenu*>("recentSources");
-    emit recent->aboutToShow();
-    QVERIFY(!shownBy(window).contains("s3cr3t"));
-    QList<QAction*> entries = recent->actions();
-    QVERIFY(entries.value(2)->text().endsWith("/a&&b.png"));
-    QCOMPARE(entries.value(3)->text(), kMasked);
-    QCOMPARE(addressOf("1"), QString("a&b.png"));
-    entries.value(3)->trigger();
-    QCOMPARE(addressOf("1"), kSecret);
-    QVERIFY(!shownBy(window).contains("s3cr3t"));
-    entries.value(0)->trigger();
-    QCOMPARE(addressOf("1"), QString("sample:"));
-    // The dialog's answer counts for all channels.
-    QTimer::singleShot(0, this, []() {
-        auto* const dialog = qobject_cast<SourcesDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->findChild<QTableWidget*>()->item(0, 1)->setText(kSecret);
-        dialog->accept();
-    });
-    for (auto* action : window.findChildren<QAction*>()) {
-        if (action->text() == "&Sources...")
-            action->trigger();
-    }
-    QCOMPARE(addressOf("1"), kSecret);
-    SourceBook kept;
-    kept.keepIn(m_folder.filePath("window.ini"));
-    QCOMPARE(kept.addresses(), SourceBook::Addresses({{"1", kSecret}}));
-    QCOMPARE(kept.recent().value(0), kSecret);
-}
-
-void TstSources::masksMessages()
-{
-    MessageDock dock;
-    const QString block =
-        QStringLiteral(R"({"a":[1,{"rtspUrl":"%1"}],"b":"x \"@ y"})").arg(kSecret);
-    const auto direction = MessageRecord::Direction::ToModule;
-    dock.add({direction, 160, block, block});
-    dock.show();
-    dock.add({direction, 160, kSecret, "no JSON: " + kSecret});
-    dock.add({direction, 222, "id", "{\"as\" : \"it is\"}"});
-    auto* const list = dock.findChild<QTreeWidget*>();
-    auto* const text = dock.findChild<QPlainTextEdit*>();
-    for (int i = 0; i < 3; ++i) {
-        list->setCurrentItem(list->topLevelItem(i));
-        QVERIFY(!text->toPlainText().isEmpty());
-        QVERIFY2(!shownBy(dock).contains("s3cr3t"), qPrintable(shownBy(dock)));
-        QCOMPARE(text->toPlainText().contains(kMasked), i < 2);
-    }
-    QCOMPARE(text->toPlainText(), QString("{\"as\" : \"it is\"}"));
-}
 
 QTEST_MAIN(TstSources)
 #include "tst_sources.moc"
