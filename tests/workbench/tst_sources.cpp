@@ -1,5 +1,7 @@
 #include "host/channelsources.h"
+#include "tests/support/examplefiles.h"
 #include "tests/support/rulestest.h"
+#include "tests/support/workbenchfiles.h"
 #include "workbench/commandline.h"
 #include "workbench/messagedock.h"
 #include "workbench/messagerecord.h"
@@ -19,15 +21,12 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include <memory>
-
 namespace
 {
 
 const QString kSecret = "rtsp://viewer:s3cr3t@host/one";
 const QString kMasked = "rtsp://***@host/one";
 const char kBlock[] = "{\"a\":[1,{\"rtspUrl\":\"%1\"}],\"b\":\"x \\\"@ y\"}";
-const QString kPerimeter = RULES_SOURCE_DIR "/examples/perimeter/";
 
 QString addressOf(const QString& channel)
 {
@@ -72,7 +71,8 @@ private slots:
         const auto check = [](const QStringList& arguments, const QString& first,
                               const QString& seventh) {
             CommandLine line;
-            const QStringList all{"rules-workbench", "--template", kPerimeter + "template.json"};
+            const QStringList all{"rules-workbench", "--template",
+                                  ExampleFiles::folder() + "template.json"};
             QCOMPARE(line.parse(all + arguments), CommandLine::Outcome::Run);
             WorkbenchWindow window(line.options());
             QString error;
@@ -127,15 +127,11 @@ private slots:
 
     void survivesDamagedSettings()
     {
-        const QString path = m_folder.filePath("damaged.ini");
         for (const char* content :
              {"[sources]\nsize=2000000000\n1\\channel=1\n2\\channel=2\n2\\address=b\n",
               "\xff\xfe[sources\nsize=x\n==", "recent=@Invalid()\n[sources]\nsize=-1\n"}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) > 0);
-            file.close();
             SourceBook book;
-            book.keepIn(path);
+            book.keepIn(WorkbenchFiles::write(m_folder, "damaged.ini", content));
             QVERIFY(book.addresses().size() <= 1 && !book.addresses().contains("1"));
         }
     }
@@ -178,7 +174,7 @@ private slots:
     void showsTheChosenSource()
     {
         WorkbenchOptions options;
-        options.templateFile = kPerimeter + "template.json";
+        options.templateFile = ExampleFiles::folder() + "template.json";
         options.source = kSecret;
         WorkbenchWindow window(options);
         window.keepSources(m_folder.filePath("window.ini"));
