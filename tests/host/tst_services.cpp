@@ -2,6 +2,7 @@
 #include "host/kqmessagebox.h"
 #include "host/maskedaddress.h"
 #include "host/skin.h"
+#include "host/streamaddress.h"
 #include "tests/support/rulestest.h"
 
 #include <QApplication>
@@ -145,18 +146,64 @@ private slots:
         QVERIFY(!parent && !open);
     }
 
-    void addressesAreMasked()
+    /// As it is shown, kept, and sent; "=" stands for the address itself.
+    void addressesHideTheirLogin()
     {
-        const auto check = [](const char* address, const char* shown) {
-            QCOMPARE(UICommonMdl::maskedAddress(QLatin1String(address)), QString(shown));
+        const char* const rows[][4] = {
+            {"rtsp://cam:554/live", "=", "=", "="},
+            {"rtsp://[::1]:554/live", "=", "=", "="},
+            {"rtsp://user:X@cam/live", "rtsp://***@cam/live", "rtsp://cam/live", "="},
+            {"rtsp://X@cam", "rtsp://***@cam", "rtsp://cam", "="},
+            {"rtsp://u:p%40X%2z@cam", "rtsp://***@cam", "rtsp://cam", "rtsp://u:p%40X%252z@cam"},
+            {"rtsp://u:X/?#X @X@cam:1/live?a=b", "rtsp://***@cam:1/live?***",
+             "rtsp://cam:1/live?a=b", "rtsp://u:X%2f%3f%23X%20%40X@cam:1/live?a=b"},
+            {"rtsp://u:X@X@cam/a@b", "rtsp://***@b", "", "rtsp://u:X%40X@cam/a@b"},
+            {"rtsp://u:X@X/X?X@cam/live", "rtsp://***", "rtsp://X/X?X@cam/live", "="},
+            {"rtsp://cam/a?user=u&password=X@X&b=1", "rtsp://cam/a?***",
+             "rtsp://cam/a?user=&password=&b=1", "="},
+            {"rtsp://cam/user=u&Password=X&b=1", "rtsp://cam/user=***&Password=***&b=1",
+             "rtsp://cam/user=&Password=&b=1", "="},
+            {"rtsp://10.0.0.5:554/user=u&passwd=p@X&b=1",
+             "rtsp://10.0.0.5:554/user=***&passwd=***&b=1", "rtsp://10.0.0.5:554/user=&passwd=&b=1",
+             "="},
+            {"rtsp://cam/c;PWD=X/X", "rtsp://cam/c;PWD=***", "rtsp://cam/c;PWD=", "="},
+            {"rtsp://cam#X", "rtsp://cam#***", "rtsp://cam", "="},
+            {"rtsp://u:X/cam", "rtsp://u:***/cam", "", "="},
+            {"rtsp://u:X#X/cam@1:99999", "rtsp://***@1:***", "", "rtsp://u:X%23X%2fcam@1:99999"},
+            {"rtsp:/u:X@cam/a", "rtsp:/***@cam/a", "", "="},
+            {"rtsp:/u:X/cam", "rtsp:/u:***/cam", "", "="},
+            {"rtsp:u:X@cam", "***@cam", "", "="},
+            {"u:X X@cam/a?X", "***@cam/a?***", "", "="},
+            {"/here/u:X@cam", "/here/***@cam", "", "="},
+            {"u:X@cam/a?b=rtsp://c", "***@cam/a?***", "", "="},
+            {"no file: rtsp://u:X@cam: gone", "no file: rtsp://***@cam: gone",
+             "no file: rtsp://cam: gone", "="},
+            {"/home/me/a@b?#.png", "=", "=", "="},
+            {"C:\\me\\a@b.png", "=", "=", "="},
+            {"in here: /home/me/a@b.png", "=", "=", "="},
+            {"", "=", "=", "="},
         };
-        check("rtsp://cam:554/live", "rtsp://cam:554/live");
-        check("rtsp://user:secret@cam/live", "rtsp://***@cam/live");
-        check("rtsp://secret@cam", "rtsp://***@cam");
-        check("rtsp://user:se@cr/e?t@cam/live", "rtsp://***@cam/live");
-        check("rtsp://cam/live?user=a&password=secret", "rtsp://cam/live?***");
-        check("/home/me/a@b.png", "/home/me/a@b.png");
-        check("", "");
+        for (const auto& [address, shown, kept, sent] : rows) {
+            const QString given(address);
+            const auto check = [&](const QString& made, const char* expected) {
+                const QString whole(*expected == '=' ? given : expected);
+                QVERIFY2(made == whole, qPrintable(given + " gives " + made));
+            };
+            check(UICommonMdl::maskedAddress(given), shown);
+            check(UICommonMdl::addressWithoutLogin(given), kept);
+            check(UICommonMdl::StreamAddress::parse(given).encoded(), sent);
+        }
+        const auto passesOn = [](const char* from, const char* to) {
+            using UICommonMdl::StreamAddress;
+            return StreamAddress::parse(from).mayPassOnTo(StreamAddress::parse(to));
+        };
+        for (const char* same : {"rtsp://CAM/other", "rtsp://x@cam:554", "rtsps://cam:554/?a"})
+            QVERIFY2(passesOn("rtsp://u:X@cam/live", same), same);
+        for (const char* other : {"rtsp://cam:555/live", "rtsp://cam2/live",
+                                  "rtsp://evil y/@cam/live", "http://cam:554/", "rtsp:evil://cam/",
+                                  "rtsp:/cam/", "", "rtsp://cam:554:1/", "rtsps://cam/"})
+            QVERIFY2(!passesOn("rtsp://u:X@cam/live", other), other);
+        QVERIFY(!passesOn("rtsps://cam:1", "rtsp://cam:1"));
     }
 };
 
