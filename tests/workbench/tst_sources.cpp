@@ -1,10 +1,12 @@
 #include "host/channelsources.h"
+#include "host/qrtspvideownd.h"
 #include "tests/support/examplefiles.h"
 #include "tests/support/rulestest.h"
 #include "tests/support/workbenchfiles.h"
 #include "workbench/commandline.h"
 #include "workbench/messagedock.h"
 #include "workbench/messagerecord.h"
+#include "workbench/recordedstep.h"
 #include "workbench/sourcebook.h"
 #include "workbench/sourcesdialog.h"
 #include "workbench/workbenchwindow.h"
@@ -26,12 +28,15 @@ namespace
 
 const QString kSecret = "rtsp://viewer:s3cr3t@host/one";
 const QString kMasked = "rtsp://***@host/one";
+const QString kOpen = "rtsp://host/one";
 const char kBlock[] = "{\"a\":[1,{\"rtspUrl\":\"%1\"}],\"b\":\"x \\\"@ y\"}";
 
 QString addressOf(const QString& channel)
 {
     return KQGUI::KQSingleton<UICommonMdl::ChannelSources>::Instance().address(channel);
 }
+
+using ExampleFiles::contentOf;
 
 bool isPrivate(const QString& file)
 {
@@ -86,7 +91,7 @@ private slots:
         check({"--channel-source", "7=" + kSecret + "?a=b", "--channel-source", "1=b.mp4"}, "b.mp4",
               kSecret + "?a=b");
         check({"--channel-source", "1=b.mp4", "--source", "c.mp4"}, "c.mp4", "sample:");
-        for (const char* wrong : {"1", "=a", "1="})
+        for (const char* wrong : {"1", "=a", "1=", "u:s3cr3t@host/a=b"})
             QCOMPARE(CommandLine().parse({"rules-workbench", "--channel-source", wrong}),
                      CommandLine::Outcome::Unusable);
     }
@@ -100,6 +105,7 @@ private slots:
             book.addRecent("unkept");
             book.keepIn(file);
             QVERIFY(!QFile::exists(file));
+            book.setRemembersLogins(true);
             book.overlay({{"9", "this run"}});
             for (int i = 0; i < 15; ++i)
                 book.addRecent(QString::number(i));
@@ -119,10 +125,41 @@ private slots:
         SourceBook third;
         third.keepIn(file);
         QCOMPARE(third.addresses(), addresses);
+        third.setRemembersLogins(false);
+        third.setAddresses(addresses);
+        QCOMPARE(third.addresses(), addresses);
+        QVERIFY(third.recent().contains(kSecret) && !contentOf(file).contains("s3cr3t"));
+        SourceBook open;
+        open.keepIn(file);
+        QCOMPARE(open.addresses().value("1"), kOpen);
+        QCOMPARE(open.recent().mid(0, 2), QStringList({"12", kOpen}));
         third.setAddresses({});
         SourceBook empty;
         empty.keepIn(file);
-        QVERIFY(empty.addresses().isEmpty() && empty.recent() == again.recent());
+        QVERIFY(empty.addresses().isEmpty() && empty.recent() == open.recent());
+        // As earlier workbenches kept it.
+        WorkbenchFiles::write(m_folder, "old.ini",
+                              "[General]\nrecent=u:s3cr3t@host, rtsp://host/user=a&pwd=s3cr3t\n"
+                              "[sources]\n1\\channel=1\n1\\address=rtsp://u:s3cr3t@host\nsize=1\n");
+        SourceBook old;
+        old.keepIn(m_folder.filePath("old.ini"));
+        QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
+        const QByteArray left = contentOf(m_folder.filePath("old.ini"));
+        QVERIFY2(!left.contains("s3cr3t") && left.contains("rtsp://host"), left.constData());
+    }
+
+    void recordsNoPasswords()
+    {
+        WorkbenchOptions options;
+        const auto isRecorded = [&options](const char* source) {
+            options.source = source;
+            return RecordedStep::load(nullptr, options).isMember("source");
+        };
+        for (const char* source : {"rtsp://host/user=a&password=X&b=1", "u:X@host/cam",
+                                   "rtsp:/u:X@host", "rtsp://u:X/cam", "rtsp://host/cam#X"})
+            QVERIFY2(!isRecorded(source), source);
+        QVERIFY(isRecorded("a@b.mp4") && isRecorded("rtsp://host:554/cam"));
+        QVERIFY(isRecorded(qPrintable(WorkbenchFiles::write(m_folder, "at 12:30@gate.mp4", {}))));
     }
 
     void survivesDamagedSettings()
@@ -166,6 +203,7 @@ private slots:
         table->setCurrentCell(1, 1);
         press("remove");
         press("add");
+        QVERIFY(!dialog.remembersLogins());
         const SourceBook::Addresses expected{{"1", kSecret + "/more"},
                                              {"3", "rtsp://viewer:s3cr3t@other"}};
         QCOMPARE(dialog.addresses(), expected);
@@ -194,22 +232,36 @@ private slots:
         QVERIFY(!shownBy(window).contains("s3cr3t"));
         entries.value(0)->trigger();
         QCOMPARE(addressOf("1"), QString("sample:"));
+        // What was missing is looked for again when it is chosen again.
+        const QString late = WorkbenchFiles::write(m_folder, "late.png", {});
+        QVERIFY(window.load((options.source = late, options), error));
+        QTRY_VERIFY_WITH_TIMEOUT(window.videoSurface()->statusText().contains("No signal"),
+                                 kTryFor);
+        QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(late));
+        emit recent->aboutToShow();
+        recent->actions().value(2)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.videoSurface()->paneRect(0).isEmpty(), kTryFor);
         // The dialog's answer counts for all channels.
-        QTimer::singleShot(0, this, []() {
-            auto* const dialog = qobject_cast<SourcesDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->findChild<QTableWidget*>()->item(0, 1)->setText(kSecret);
-            dialog->accept();
-        });
-        for (auto* action : window.findChildren<QAction*>()) {
-            if (action->text() == "&Sources...")
-                action->trigger();
+        for (const bool remember : {false, true}) {
+            QTimer::singleShot(0, this, [remember]() {
+                auto* const dialog =
+                    qobject_cast<SourcesDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->findChild<QTableWidget*>()->item(0, 1)->setText(kSecret);
+                dialog->findChild<QAbstractButton*>("remember")->setChecked(remember);
+                dialog->accept();
+            });
+            for (auto* action : window.findChildren<QAction*>()) {
+                if (action->text() == "&Sources...")
+                    action->trigger();
+            }
+            QCOMPARE(addressOf("1"), kSecret);
+            SourceBook kept;
+            kept.keepIn(m_folder.filePath("window.ini"));
+            QCOMPARE(kept.addresses().value("1"), remember ? kSecret : kOpen);
+            QVERIFY(kept.recent().contains(remember ? kSecret : kOpen));
+            QCOMPARE(contentOf(m_folder.filePath("window.ini")).contains("s3cr3t"), remember);
         }
-        QCOMPARE(addressOf("1"), kSecret);
-        SourceBook kept;
-        kept.keepIn(m_folder.filePath("window.ini"));
-        QCOMPARE(kept.addresses(), SourceBook::Addresses({{"1", kSecret}}));
-        QCOMPARE(kept.recent().value(0), kSecret);
     }
 
     void masksMessages()
@@ -220,14 +272,16 @@ private slots:
         dock.add({direction, 160, block, block});
         dock.show();
         dock.add({direction, 160, kSecret, "no JSON: " + kSecret});
+        dock.add({direction, 160, {}, R"({"a":"rtsp:\/\/u:s3cr3t@host\/one"})"});
+        dock.add({direction, 160, {}, R"({"a":"u:s3cr3t\u0040host/one"})"});
         dock.add({direction, 222, "id", "{\"as\" : \"it is\"}"});
         auto* const list = dock.findChild<QTreeWidget*>();
         auto* const text = dock.findChild<QPlainTextEdit*>();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             list->setCurrentItem(list->topLevelItem(i));
             QVERIFY(!text->toPlainText().isEmpty());
             QVERIFY2(!shownBy(dock).contains("s3cr3t"), qPrintable(shownBy(dock)));
-            QCOMPARE(text->toPlainText().contains(kMasked), i < 2);
+            QCOMPARE(text->toPlainText().contains("***@host/one"), i < 4);
         }
         QCOMPARE(text->toPlainText(), QString("{\"as\" : \"it is\"}"));
     }
