@@ -1,6 +1,7 @@
 #include "host/channelsources.h"
 #include "host/qrtspvideownd.h"
 #include "tests/support/examplefiles.h"
+#include "tests/support/fulldisk.h"
 #include "tests/support/rulestest.h"
 #include "tests/support/workbenchfiles.h"
 #include "workbench/commandline.h"
@@ -120,6 +121,8 @@ private slots:
         QVERIFY(again.addresses().isEmpty());
         QCOMPARE(again.recent().mid(0, 4), QStringList({"12", kSecret, "14", "13"}));
         QCOMPARE(again.recent().size(), 10);
+        QCOMPARE(SourceBook::absolute(" \trtsp://host/a b\n"), QString("rtsp://host/a b"));
+        QCOMPARE(SourceBook::absolute(" a b.png "), QDir::current().filePath("a b.png"));
         again.setAddresses(addresses);
         QVERIFY(isPrivate(file));
         SourceBook third;
@@ -146,6 +149,17 @@ private slots:
         QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
         const QByteArray left = contentOf(m_folder.filePath("old.ini"));
         QVERIFY2(!left.contains("s3cr3t") && left.contains("rtsp://host"), left.constData());
+        const FullDisk disk;
+        const SourceBook::Addresses files{{"1", "one.mp4"}};
+        SourceBook full;
+        full.keepIn(disk.path("sources.ini"));
+        full.setAddresses(files);
+        disk.fill();
+        full.setAddresses({});
+        QVERIFY2(full.error().contains("; the old file stands"), qPrintable(full.error()));
+        SourceBook kept;
+        kept.keepIn(disk.path("sources.ini"));
+        QCOMPARE(kept.addresses(), files);
     }
 
     void recordsNoPasswords()
