@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
         const QByteArray left = contentOf(m_folder.filePath("old.ini"));
         QVERIFY2(!left.contains("s3cr3t") && left.contains("rtsp://host"), left.constData());
-        const FullDisk disk;
+        FullDisk disk;
         const SourceBook::Addresses files{{"1", "one.mp4"}};
         SourceBook full;
         full.keepIn(disk.path("sources.ini"));
