@@ -141,9 +141,11 @@ private slots:
         empty.keepIn(file);
         QVERIFY(empty.addresses().isEmpty() && empty.recent() == open.recent());
         // As earlier workbenches kept it.
-        WorkbenchFiles::write(m_folder, "old.ini",
-                              "[General]\nrecent=u:s3cr3t@host, rtsp://host/user=a&pwd=s3cr3t\n"
-                              "[sources]\n1\\channel=1\n1\\address=rtsp://u:s3cr3t@host\nsize=1\n");
+        for (const char* name : {"old.ini", "logins.ini"})
+            WorkbenchFiles::write(
+                m_folder, name,
+                "[General]\nrecent=u:s3cr3t@host, rtsp://host/user=a&pwd=s3cr3t\n"
+                "[sources]\n1\\channel=1\n1\\address=rtsp://u:s3cr3t@host\nsize=1\n");
         SourceBook old;
         old.keepIn(m_folder.filePath("old.ini"));
         QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
@@ -160,6 +162,13 @@ private slots:
         SourceBook kept;
         kept.keepIn(disk.path("sources.ini"));
         QCOMPARE(kept.addresses(), files);
+        // Told without a channel, too.
+        disk.makeRoom();
+        QFile::copy(m_folder.filePath("logins.ini"), disk.path("logins.ini"));
+        disk.fill();
+        WorkbenchWindow window({});
+        window.keepSources(disk.path("logins.ini"));
+        QVERIFY(window.troubles().lines().join(' ').contains("logins.ini"));
     }
 
     void recordsNoPasswords()
