@@ -3,6 +3,7 @@
 #include "host/api/skin.h"
 #include "host/video/maskedaddress.h"
 #include "host/video/streamaddress.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/rulestest.h"
 
 #include <functional>
@@ -139,68 +140,23 @@ private slots:
         QVERIFY(!parent && !open);
     }
 
-    /// As it is shown, kept, and sent; "=" stands for the address itself.
+    void addressesHideTheirLogin_data() { Fixtures::addRows("addresses.json"); }
+
+    /// As an address is shown, kept and sent; by default as it is.
     void addressesHideTheirLogin()
     {
-        const char* const rows[][4] = {
-            {"rtsp://cam:554/live", "=", "=", "="},
-            {"rtsp://[::1]:554/live", "=", "=", "="},
-            {"rtsp://user:X@cam/live", "rtsp://***@cam/live", "rtsp://cam/live", "="},
-            {"rtsp://X@cam", "rtsp://***@cam", "rtsp://cam", "="},
-            {"rtsp://u:p%40X%2z@cam", "rtsp://***@cam", "rtsp://cam", "rtsp://u:p%40X%252z@cam"},
-            {"rtsp://u:X/?#X @X@cam:1/live?a=b", "rtsp://***@cam:1/live?***", "rtsp://cam:1/live",
-             "rtsp://u:X%2f%3f%23X%20%40X@cam:1/live?a=b"},
-            {"rtsp://u:X@X@cam/a@b", "rtsp://***@b", "", "rtsp://u:X%40X@cam/a@b"},
-            {"rtsp://u:X@X/X?X@cam/live", "rtsp://***", "", "="},
-            {"rtsp://cam/a?user=u&password=X@X&b=1", "rtsp://cam/a?***", "rtsp://cam/a", "="},
-            {"rtsp://cam/a?p=X", "rtsp://cam/a?***", "rtsp://cam/a", "="},
-            {"rtsp://cam/a?u:X", "rtsp://cam/a?***", "rtsp://cam/a", "="},
-            {"rtsp://cam/a;user:u;pw:X", "rtsp://cam/a;user:***", "rtsp://cam/a;user:", "="},
-            {"rtsp://cam/u=u&pw=X&b=1", "rtsp://cam/u=***&pw=***&b=1", "rtsp://cam/u=&pw=&b=1",
-             "="},
-            {"rtsp://cam/token=X", "rtsp://cam/token=***", "rtsp://cam/token=", "="},
-            {"rtsp://cam/p%61ss=X", "rtsp://cam/p%61ss=***", "rtsp://cam/p%61ss=", "="},
-            {"rtsp://u:a@X?x@1.2.3.4/b", "rtsp://***", "", "="},
-            {"rtsp://u%3AX%40cam/a", "rtsp://***", "", "="},
-            {"u%3AX%40cam/a", "***@cam/a", "", "="},
-            {":X@cam/a", "***@cam/a", "", "="},
-            {"/here/:X@cam", "/here/***@cam", "", "="},
-            {"u: X@cam/a", "***@cam/a", "", "="},
-            {"cam:554/a?X", "cam:554/a?***", "", "="},
-            {"/here/cam?p=X", "/here/cam?***", "", "="},
-            {"rtsp://cam/user=u&Password=X&b=1", "rtsp://cam/user=***&Password=***&b=1",
-             "rtsp://cam/user=&Password=&b=1", "="},
-            {"rtsp://10.0.0.5:554/user=u&passwd=p@X&b=1",
-             "rtsp://10.0.0.5:554/user=***&passwd=***&b=1", "rtsp://10.0.0.5:554/user=&passwd=&b=1",
-             "="},
-            {"rtsp://cam/c;PWD=X/X", "rtsp://cam/c;PWD=***", "rtsp://cam/c;PWD=", "="},
-            {"rtsp://cam#X", "rtsp://cam#***", "rtsp://cam", "="},
-            {"rtsp://u:X/cam", "rtsp://u:***/cam", "", "="},
-            {"rtsp://u:X#X/cam@1:99999", "rtsp://***@1:***", "", "rtsp://u:X%23X%2fcam@1:99999"},
-            {"rtsp:/u:X@cam/a", "rtsp:/***@cam/a", "", "="},
-            {"rtsp:/u:X/cam", "rtsp:/u:***/cam", "", "="},
-            {"rtsp:u:X@cam", "***@cam", "", "="},
-            {"u:X X@cam/a?X", "***@cam/a?***", "", "="},
-            {"/here/u:X@cam", "/here/***@cam", "", "="},
-            {"u:X@cam/a?b=rtsp://c", "***@cam/a?***", "", "="},
-            {"no file: rtsp://u:X@cam: gone", "no file: rtsp://***@cam: gone",
-             "no file: rtsp://cam: gone", "="},
-            {"/home/me/a@b#?", "=", "=", "="},
-            {"really? #1", "=", "=", "="},
-            {"C:\\me\\a@b.png", "=", "=", "="},
-            {"in here: /home/me/a@b.png", "=", "=", "="},
-            {"", "=", "=", "="},
+        QFETCH(const kql::Json::Value, fixture);
+        const QString given = QString(QTest::currentDataTag()).section(' ', 1);
+        const auto expected = [&](const char* use) {
+            return fixture.isMember(use) ? fixture[use].asString() : given;
         };
-        for (const auto& [address, shown, kept, sent] : rows) {
-            const QString given(address);
-            const auto check = [&](const QString& made, const char* expected) {
-                const QString whole(*expected == '=' ? given : expected);
-                QVERIFY2(made == whole, qPrintable(given + " gives " + made));
-            };
-            check(UICommonMdl::maskedAddress(given), shown);
-            check(UICommonMdl::addressWithoutLogin(given), kept);
-            check(UICommonMdl::StreamAddress::parse(given).encoded(), sent);
-        }
+        QCOMPARE(UICommonMdl::maskedAddress(given), expected("shown"));
+        QCOMPARE(UICommonMdl::addressWithoutLogin(given), expected("kept"));
+        QCOMPARE(UICommonMdl::StreamAddress::parse(given).encoded(), expected("sent"));
+    }
+
+    void loginsStayWithTheirServer()
+    {
         const auto passesOn = [](const char* from, const char* to) {
             using UICommonMdl::StreamAddress;
             return StreamAddress::parse(from).mayPassOnTo(StreamAddress::parse(to));
