@@ -12,8 +12,8 @@ using namespace UICommonMdl;
 namespace
 {
 
-const auto kFakeAddress = QStringLiteral("fake:");
-const auto kChannel = QStringLiteral("channel");
+const auto kFakeAddress = QString("fake:");
+const auto kChannel = QString("channel");
 
 /// A source whose pictures and failures the test makes.
 class FakeSource : public PictureSource
@@ -62,14 +62,14 @@ struct Surface {
     {
         window.resize(size);
         const auto at = [](QMouseEvent* event) {
-            return QStringLiteral("%1,%2").arg(event->x()).arg(event->y());
+            return QString("%1,%2").arg(event->x()).arg(event->y());
         };
         QObject::connect(&window, &QRtspVideoWnd::SignalMousePress,
                          [=](QMouseEvent* event) { log.append("press " + at(event)); });
         QObject::connect(&window, &QRtspVideoWnd::SignalMoveEvent,
                          [=](QMouseEvent* event) { log.append("move " + at(event)); });
         QObject::connect(&window, &QRtspVideoWnd::sgnSWDbClicked, [this](int pane, int x, int y) {
-            log.append(QStringLiteral("double %1 %2,%3").arg(pane).arg(x).arg(y));
+            log.append(QString("double %1 %2,%3").arg(pane).arg(x).arg(y));
         });
         window.registerDrawCallback(&Surface::draw, this);
         window.registerVideoSizeCallback(&Surface::size, this);
@@ -137,7 +137,7 @@ QByteArray claiming(qint32 width)
 /// The path of a new file with that content.
 QString written(const QTemporaryDir& folder, const QByteArray& bytes)
 {
-    QFile file(folder.filePath(QStringLiteral("picture.jpg")));
+    QFile file(folder.filePath(QString("picture.jpg")));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qWarning("%s was not written", qPrintable(file.fileName()));
     return file.fileName();
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(!surface.window.statusText().isEmpty());
         g_fake->push({640, 360});
         QCOMPARE(surface.window.statusText(), QString());
-        g_fake->lose(QStringLiteral("Camera is gone"));
+        g_fake->lose(QString("Camera is gone"));
         for (const char* part : {"Camera is gone", "Last picture: "})
             QVERIFY2(surface.window.statusText().contains(QLatin1String(part)), part);
         const auto* const again = surface.window.findChild<QPushButton*>("tryAgain");
@@ -299,7 +299,7 @@ private slots:
             param.rtspUrl = address;
             const bool isOpen = surface.window.openByRtsp(param);
             const QString status = surface.window.statusText();
-            if (isOpen == status.contains(QStringLiteral("Only rtsp and rtsps addresses")))
+            if (isOpen == status.contains("Only rtsp and rtsps addresses"))
                 qWarning("%s: %s", qPrintable(address), qPrintable(status));
             return isOpen;
         };
@@ -313,8 +313,10 @@ private slots:
         for (const char* spoilt : {"rtspx://%1", "rtsp ://%1", "rtsp\n://%1", "rtsp://%1\r\nX: y",
                                    "rtsp://%1@b", "@rtsp://%1"})
             refused += QString(spoilt).arg("127.0.0.1:1/a").replace('@', QChar(0));
-        for (const QString& address : refused)
-            QVERIFY2(!opens(address) && surface.window.paneRect(0).isEmpty(), qPrintable(address));
+        for (const QString& address : refused) {
+            QVERIFY2(!opens(address), qPrintable(address));
+            QVERIFY2(surface.window.paneRect(0).isEmpty(), qPrintable(address));
+        }
         // The operator's own address may be a file, whose content counts, not its name.
         for (const QString& address :
              {picture, QUrl::fromLocalFile(picture).toString(), ' ' + picture + '\n'}) {
@@ -332,7 +334,7 @@ private slots:
         const QImage picture = QImage::fromData(encoded("png", {8, 6}));
         for (const QString& wrong : {path + ".nonsense", folder.filePath("missing/picture.png")}) {
             QString error;
-            QVERIFY(!savePicture(picture, wrong, error) && error.startsWith(wrong + ": "));
+            QVERIFY_BOTH(!savePicture(picture, wrong, error), error.startsWith(wrong + ": "));
         }
         QString error;
         QVERIFY(!savePicture({}, path, error));
@@ -349,10 +351,10 @@ private slots:
         PreviewLogical::RtspVideoParam param;
         param.sessionId = 5;
         param.playType = 2;
-        param.rtspUrl = QStringLiteral("http://user:secret@camera/live");
+        param.rtspUrl = QString("http://user:secret@camera/live");
         QVERIFY(!surface.window.openByRtsp(param));
         const QString refused = surface.window.statusText();
-        QVERIFY(refused != idle && !refused.contains(QStringLiteral("secret")));
+        QVERIFY_BOTH(refused != idle, !refused.contains("secret"));
         surface.window.closeRtsp(4, 2);
         surface.window.closeRtsp(5, 1);
         QCOMPARE(surface.window.statusText(), refused);
@@ -372,12 +374,11 @@ private slots:
     {
         Surface surface({640, 360});
         surface.openFake();
-        sources().setAddress(QStringLiteral("another"), QStringLiteral("nowhere.png"));
+        sources().setAddress("another", QString("nowhere.png"));
         const QPointer<FakeSource> first = g_fake;
-        sources().setAddress(kChannel, QStringLiteral("nowhere.mp4"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            surface.window.statusText().contains(QStringLiteral("There is no such file.")),
-            kTryFor);
+        sources().setAddress(kChannel, QString("nowhere.mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(surface.window.statusText().contains("There is no such file."),
+                                 kTryFor);
         QTRY_VERIFY_WITH_TIMEOUT(!first, kTryFor);
         sources().setAddress(kChannel, {});
         QTRY_COMPARE_WITH_TIMEOUT(surface.sizes.size(), 1,
@@ -390,14 +391,14 @@ private slots:
         const auto check = [](const QByteArray& bytes, const char* reason) {
             const QTemporaryDir folder;
             const QString path = written(folder, bytes);
-            for (const QString& address : {path, folder.path(), path + QLatin1Char('x')}) {
+            for (const QString& address : {path, folder.path(), path + 'x'}) {
                 const auto source = sources().makeSource(address);
                 source->start();
                 QTRY_COMPARE_WITH_TIMEOUT(source->status().state, PictureState::NoSignal, kTryFor);
                 const QString told = source->status().reason;
                 QVERIFY(!told.isEmpty());
                 QVERIFY2(address != path || told.contains(QLatin1String(reason)), qPrintable(told));
-                QVERIFY(source->picture().isNull() && source->pictureSize().isEmpty());
+                QVERIFY_BOTH(source->picture().isNull(), source->pictureSize().isEmpty());
             }
         };
         check("", "is not a picture");

@@ -120,7 +120,7 @@ private slots:
         third.setRemembersLogins(false);
         third.setAddresses(addresses);
         QCOMPARE(third.addresses(), addresses);
-        QVERIFY(third.recent().contains(kSecret) && !contentOf(file).contains("s3cr3t"));
+        QVERIFY_BOTH(third.recent().contains(kSecret), !contentOf(file).contains("s3cr3t"));
         SourceBook open;
         open.keepIn(file);
         QCOMPARE(open.addresses().value("1"), kOpen);
@@ -128,7 +128,7 @@ private slots:
         third.setAddresses({});
         SourceBook empty;
         empty.keepIn(file);
-        QVERIFY(empty.addresses().isEmpty() && empty.recent() == open.recent());
+        QVERIFY_BOTH(empty.addresses().isEmpty(), empty.recent() == open.recent());
         // As earlier workbenches kept it.
         for (const char* name : {"old.ini", "logins.ini"})
             WorkbenchFiles::write(
@@ -139,7 +139,8 @@ private slots:
         old.keepIn(m_folder.filePath("old.ini"));
         QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
         const QByteArray left = contentOf(m_folder.filePath("old.ini"));
-        QVERIFY2(!left.contains("s3cr3t") && left.contains("rtsp://host"), left.constData());
+        QVERIFY2(!left.contains("s3cr3t"), left.constData());
+        QVERIFY2(left.contains("rtsp://host"), left.constData());
         FullDisk disk;
         const SourceBook::Addresses files{{"1", "one.mp4"}};
         SourceBook full;
@@ -170,7 +171,7 @@ private slots:
         for (const char* source : {"rtsp://host/user=a&password=X&b=1", "u:X@host/cam",
                                    "rtsp:/u:X@host", "rtsp://u:X/cam", "rtsp://host/cam#X"})
             QVERIFY2(!isRecorded(source), source);
-        QVERIFY(isRecorded("a@b.mp4") && isRecorded("rtsp://host:554/cam"));
+        QVERIFY_BOTH(isRecorded("a@b.mp4"), isRecorded("rtsp://host:554/cam"));
         QVERIFY(isRecorded(qPrintable(WorkbenchFiles::write(m_folder, "at 12:30@gate.mp4", {}))));
     }
 
@@ -181,7 +182,7 @@ private slots:
               "\xff\xfe[sources\nsize=x\n==", "recent=@Invalid()\n[sources]\nsize=-1\n"}) {
             SourceBook book;
             book.keepIn(WorkbenchFiles::write(m_folder, "damaged.ini", content));
-            QVERIFY(book.addresses().size() <= 1 && !book.addresses().contains("1"));
+            QVERIFY_BOTH(book.addresses().size() <= 1, !book.addresses().contains("1"));
             // Nothing is put over what may be mended.
             const bool isWhole = *content != '\xff';
             QCOMPARE(book.error().contains("damaged.ini"), !isWhole);
@@ -200,7 +201,7 @@ private slots:
         const auto press = [&](const char* name) {
             dialog.findChild<QAbstractButton*>(QLatin1String(name))->click();
         };
-        QVERIFY(shownBy(dialog).contains(kMasked) && !shownBy(dialog).contains("s3cr3t"));
+        QVERIFY_BOTH(shownBy(dialog).contains(kMasked), !shownBy(dialog).contains("s3cr3t"));
         table->setCurrentCell(0, 0);
         press("edit");
         auto* const editor = table->findChild<QLineEdit*>();
