@@ -1,6 +1,7 @@
 #include "host/video/channelsources.h"
 #include "host/video/qrtspvideownd.h"
 #include "tests/support/examplefiles.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/fulldisk.h"
 #include "tests/support/rulestest.h"
 #include "tests/support/workbenchfiles.h"
@@ -129,18 +130,23 @@ private slots:
         SourceBook empty;
         empty.keepIn(file);
         QVERIFY_BOTH(empty.addresses().isEmpty(), empty.recent() == open.recent());
-        // As earlier workbenches kept it.
-        for (const char* name : {"old.ini", "logins.ini"})
-            WorkbenchFiles::write(
-                m_folder, name,
-                "[General]\nrecent=u:s3cr3t@host, rtsp://host/user=a&pwd=s3cr3t\n"
-                "[sources]\n1\\channel=1\n1\\address=rtsp://u:s3cr3t@host\nsize=1\n");
+    }
+
+    /// As earlier workbenches kept it.
+    void takesLoginsOutOfOldFiles()
+    {
+        const QString file = m_folder.filePath("old.ini");
+        QVERIFY(QFile::copy(Fixtures::path("oldsources.ini"), file));
         SourceBook old;
-        old.keepIn(m_folder.filePath("old.ini"));
+        old.keepIn(file);
         QCOMPARE(old.addresses().value("1"), QString("rtsp://u:s3cr3t@host"));
-        const QByteArray left = contentOf(m_folder.filePath("old.ini"));
+        const QByteArray left = contentOf(file);
         QVERIFY2(!left.contains("s3cr3t"), left.constData());
         QVERIFY2(left.contains("rtsp://host"), left.constData());
+    }
+
+    void keepsOldFilesOnAFullDisk()
+    {
         FullDisk disk;
         const SourceBook::Addresses files{{"1", "one.mp4"}};
         SourceBook full;
@@ -154,7 +160,7 @@ private slots:
         QCOMPARE(kept.addresses(), files);
         // Told without a channel, too.
         disk.makeRoom();
-        QFile::copy(m_folder.filePath("logins.ini"), disk.path("logins.ini"));
+        QVERIFY(QFile::copy(Fixtures::path("oldsources.ini"), disk.path("logins.ini")));
         disk.fill();
         WorkbenchWindow window({});
         window.keepSources(disk.path("logins.ini"));
