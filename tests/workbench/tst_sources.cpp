@@ -215,6 +215,7 @@ private slots:
         QCOMPARE(editor->text(), kSecret);
         editor->setText(kSecret + "/more");
         QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!table->findChild<QLineEdit*>(), kTryFor);
         press("add");
         table->item(2, 0)->setText("2");
         table->item(2, 1)->setText("rtsp://viewer:s3cr3t@other");
